@@ -22,7 +22,7 @@ namespace {
 
 // Long inputs of tick bursts would make single runs slow, and slow runs
 // find less.
-constexpr long kMostTicksPerInput = 100000;
+constexpr long kMostTicksPerInput = 20000;
 
 constexpr float kEdgeDraws[] = {0.0f, 0x1.fffffep-1f, 0.5f, 0x1p-24f, 0.25f, 0.75f, 0x1.fffffcp-1f};
 

@@ -15,6 +15,13 @@ cmake --build build-fuzz --target fuzz_game -j "$(nproc)"
 mkdir -p build-fuzz/corpus build-fuzz/crashes
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8
-echo "fuzz: ${seconds} s on ${jobs} processes"
-build-fuzz/fuzz/fuzz_game -fork="$jobs" -max_total_time="$seconds" -max_len=256 -timeout=10 \
-  -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/ build-fuzz/corpus fuzz/corpus
+echo "fuzz: ${seconds} s on ${jobs} processes, log in build-fuzz/fuzz.log"
+if ! build-fuzz/fuzz/fuzz_game -fork="$jobs" -max_total_time="$seconds" -max_len=256 -timeout=10 \
+  -artifact_prefix=build-fuzz/crashes/ build-fuzz/corpus fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+  grep -B2 -A12 -m1 -E 'broken after|ERROR: |runtime error' build-fuzz/fuzz.log || tail -n 40 build-fuzz/fuzz.log
+  echo "fuzz: FAILED; the input is in build-fuzz/crashes/:"
+  ls build-fuzz/crashes/
+  exit 1
+fi
+grep -E '^#[0-9]+: cov' build-fuzz/fuzz.log | tail -n1
+echo "fuzz: no crash and no broken rule"
