@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -136,6 +137,25 @@ void Outline(Icon& icon) {
   }
 }
 
+// Recolours the inner pixels within `depth` of the shape's right-hand rim,
+// for light falling from the left.
+void ShadeRight(Icon& icon, int from, int to, int depth) {
+  const Icon before = icon;
+  for (int y = 0; y < kIcon; ++y) {
+    for (int x = 0; x < kIcon; ++x) {
+      if (before.at(x, y) != from) continue;
+      // Keep at least two lit pixels across a thin stroke.
+      if (x < 2 || before.at(x - 1, y) != from || before.at(x - 2, y) != from) continue;
+      for (int d = 1; d <= depth; ++d) {
+        if (!before.Inside(x + d, y) || before.at(x + d, y) != from) {
+          icon.at(x, y) = to;
+          break;
+        }
+      }
+    }
+  }
+}
+
 bool InPolygon(const std::vector<std::pair<double, double>>& poly, double x, double y) {
   bool in = false;
   for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
@@ -188,9 +208,9 @@ const std::vector<std::string_view> kTankArt{
     "KKwwwwKKGGGKKGGGGGGKKGGGKKwwwwKK",
     "KKwhhwKKGGGGGKKKKKKGGGGGKKwhhwKK",
     "KKwhhwKKGGGGGGGGGGGGGGGGKKwhhwKK",
-    "KKwwwwKKGGGGGGGGGGGGGGGGKKwwwwKK",
+    "KKwwwwKKGGGKKKKKKKKKKGGGKKwwwwKK",
     "KGKKKKGKGGGGGGGGGGGGGGGGKGKKKKGK",
-    "KGGGGGGKGGGGGGGGGGGGGGGGKGGGGGGK",
+    "KGGGGGGKGGGKKKKKKKKKKGGGKGGGGGGK",
     ".KGGGGGKGGGGGGGGGGGGGGGGKGGGGGK.",
     "..KGGGGKGGGGGGGGGGGGGGGGKGGGGK..",
     "...KKKKKKKKKKKKKKKKKKKKKKKKKK...",
@@ -221,12 +241,14 @@ Icon Explosion() {
                          0.8 * std::sin(13 * a + phase[2]) + rng.Range(-1.5, 1.5);
       const double r = d / rim;
       if (r >= 1.0) continue;
-      // Denser in the heart, thinning to loose specks at the rim.
-      if (rng.Unit() > 0.9 - 0.55 * r) continue;
+      // A solid heart, thinning to loose specks at the rim.
+      const double keep = rng.Unit();
+      if (d >= 5.5 && keep > 0.9 - 0.55 * r) continue;
       int colour;
-      const double swirl = std::sin(2 * (a - 0.55 * d) + phase[3]);
-      if (d < 6.5) {
-        colour = swirl > -0.1 ? kRed : (rng.Unit() < 0.7 ? kYellow : kWhite);
+      if (d < 5.5) {
+        // Two arms winding out from the centre.
+        const double swirl = std::sin(2 * (a - 0.75 * d) + phase[3]);
+        colour = swirl > 0.1 ? kRed : (d < 2.0 ? kWhite : kYellow);
       } else if (r < 0.62) {
         const double u = rng.Unit();
         colour = u < 0.55 ? kYellow : (u < 0.85 ? kRed : (u < 0.93 ? kWhite : kMaroon));
@@ -268,6 +290,36 @@ Icon BonusHealth() {
   constexpr double c = kIcon / 2.0;
   Icon icon = Shape([](double x, double y) { return Distance(x, y, c, c) < 15.8; }, kBlue);
   Outline(icon);
+  // Shade the lower right of the disc so it reads as a button.
+  for (int y = 0; y < kIcon; ++y) {
+    for (int x = 0; x < kIcon; ++x) {
+      const double d = Distance(x + 0.5 - 1.6, y + 0.5 - 1.6, c, c);
+      if (icon.at(x, y) == kBlue && d > 13.4 - 0.0) icon.at(x, y) = kNavy;
+    }
+  }
+  Stamp(icon, 5, 5,
+        {"........WWWWWWWW",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         "WWWWWWWWWWWWWWWWWWWWWW",
+         "WWWWWWWWWWWWWWWWWWWWWWN",
+         "WWWWWWWWWWWWWWWWWWWWWWN",
+         "WWWWWWWWWWWWWWWWWWWWWWN",
+         "WWWWWWWWWWWWWWWWWWWWWWN",
+         "WWWWWWWWWWWWWWWWWWWWWWN",
+         "WWWWWWWWWWWWWWWWWWWWWWN",
+         ".NNNNNNNWWWWWWWWNNNNNNN",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         "........WWWWWWWWN",
+         ".........NNNNNNNN"});
   return icon;
 }
 
@@ -279,6 +331,19 @@ Icon BonusLife() {
         return d < 12.0 && d > 9.8;
       },
       kBlack);
+  Stamp(icon, 12, 10,
+        {"...KK..",
+         "..KKK..",
+         ".KKKK..",
+         "KK.KK..",
+         "...KK..",
+         "...KK..",
+         "...KK..",
+         "...KK..",
+         "...KK..",
+         "...KK..",
+         ".KKKKKK",
+         ".KKKKKK"});
   return icon;
 }
 
@@ -286,6 +351,18 @@ Icon Bonus1000() {
   const std::vector<std::pair<double, double>> triangle{{16, 0}, {32, 31}, {0, 31}};
   Icon icon = Shape([&](double x, double y) { return InPolygon(triangle, x, y); }, kBlue);
   Outline(icon);
+  Stamp(icon, 11, 11,
+        {"....KKKK",
+         "...KWWWK",
+         "..KWWWK.",
+         ".KWWWKKKK",
+         ".KWWWWWWK",
+         ".KKKWWWK.",
+         "...KWWK..",
+         "..KWWK...",
+         "..KWK....",
+         ".KWK.....",
+         ".KK......"});
   return icon;
 }
 
@@ -294,6 +371,7 @@ Icon Bonus10000() {
                                                    {0, 32}, {12, 18}, {6, 18}};
   Icon icon = Shape([&](double x, double y) { return InPolygon(bolt, x, y); }, kYellow);
   Outline(icon);
+  ShadeRight(icon, kYellow, kOlive, 2);
   return icon;
 }
 
@@ -327,10 +405,91 @@ QImage Wall(int width, int height, bool black_bottom) {
 
 // ---------------------------------------------------------------- grass
 
+// A lawn seen from above: layers of short blades, darkest underneath, each
+// blade lighter towards its tip, and a few glints of sky on the top layer.
+constexpr int kGreens = 35;
+
+QList<QRgb> GrassPalette() {
+  // From the shade between the stems to sunlit tips.
+  struct Key { double at, r, g, b; };
+  constexpr std::array<Key, 8> keys{{{0.00, 6, 22, 4},      {0.15, 14, 44, 8},
+                                     {0.30, 26, 70, 14},    {0.45, 44, 98, 22},
+                                     {0.60, 70, 128, 32},   {0.75, 104, 156, 48},
+                                     {0.88, 146, 186, 80},  {1.00, 196, 220, 140}}};
+  QList<QRgb> table;
+  for (int i = 0; i < kGreens; ++i) {
+    const double t = static_cast<double>(i) / (kGreens - 1);
+    std::size_t k = 1;
+    while (k + 1 < keys.size() && keys[k].at < t) ++k;
+    const double f = (t - keys[k - 1].at) / (keys[k].at - keys[k - 1].at);
+    const auto mix = [&](double Key::*c) { return keys[k - 1].*c + f * (keys[k].*c - keys[k - 1].*c); };
+    // Neighbouring shades lean yellow or blue so the lawn is not one hue.
+    const double lean = (i % 2 == 0 ? 1.0 : -1.0) * 6.0 * t;
+    table.push_back(qRgb(static_cast<int>(std::lround(std::clamp(mix(&Key::r) + lean, 0.0, 255.0))),
+                         static_cast<int>(std::lround(mix(&Key::g))),
+                         static_cast<int>(std::lround(std::clamp(mix(&Key::b) - lean, 0.0, 255.0)))));
+  }
+  table.push_back(qRgb(255, 255, 255));
+  table.push_back(qRgb(200, 240, 240));
+  return table;
+}
+
 QImage Grass(int width, int height) {
+  Rng rng(0x6A55u);
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(width) * height);
+  const auto plot = [&](int x, int y, int index) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    px[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(std::clamp(index, 0, kGreens - 1));
+  };
+  for (auto& p : px) p = static_cast<std::uint8_t>(rng.Below(5));
+
+  // The grain: blades in one patch tend to lie the same way.
+  std::array<double, 6> wave{};
+  for (double& w : wave) w = rng.Range(0, 2 * kPi);
+  const auto grain = [&](double x, double y) {
+    return 1.1 * std::sin(x * 0.009 + wave[0]) + 0.9 * std::sin(y * 0.012 + wave[1]) +
+           0.6 * std::sin((x + y) * 0.021 + wave[2]) + 0.5 * std::sin((x - y) * 0.027 + wave[3]);
+  };
+
+  constexpr int kLayers = 7;
+  for (int layer = 0; layer < kLayers; ++layer) {
+    const int base = 3 + layer * 4;
+    const int blades = width * height / (layer == kLayers - 1 ? 40 : 22);
+    for (int n = 0; n < blades; ++n) {
+      double x = rng.Range(-12, width + 12);
+      double y = rng.Range(-12, height + 12);
+      double angle = grain(x, y) + rng.Range(-1.3, 1.3);
+      const double bend = rng.Range(-0.08, 0.08);
+      const int length = 4 + rng.Below(6 + layer);
+      const int root = base + rng.Below(5) - 2;
+      const int tip = root + 2 + rng.Below(5);
+      for (int step = 0; step < length; ++step) {
+        const int ix = static_cast<int>(std::lround(x));
+        const int iy = static_cast<int>(std::lround(y));
+        const int shade = root + (tip - root) * step / length;
+        if (layer > 0) plot(ix + 1, iy + 1, shade - 8);  // its shadow on the layer below
+        plot(ix, iy, shade);
+        if (step < length / 3 && layer < 3) plot(ix + 1, iy, shade - 1);
+        x += std::cos(angle);
+        y += std::sin(angle);
+        angle += bend;
+      }
+    }
+  }
+  // Dew and sky caught on a few tips.
+  for (int n = 0; n < width * height / 3000; ++n) {
+    const int x = rng.Below(width);
+    const int y = rng.Below(height);
+    const auto index = static_cast<std::uint8_t>(kGreens + rng.Below(2));
+    px[static_cast<std::size_t>(y) * width + x] = index;
+    if (rng.Below(3) == 0 && x + 1 < width) px[static_cast<std::size_t>(y) * width + x + 1] = index;
+  }
+
   QImage image(width, height, QImage::Format_Indexed8);
-  image.setColorTable({qRgb(0, 80, 0)});
-  image.fill(0);
+  image.setColorTable(GrassPalette());
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(px.begin() + static_cast<std::ptrdiff_t>(y) * width, width, image.scanLine(y));
+  }
   return image;
 }
 
