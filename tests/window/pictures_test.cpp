@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "assets/picture_catalog.h"
@@ -140,19 +142,26 @@ class PicturesTest : public QObject {
   void blueTankHasOnlyItsWheelsAndHubsRecoloured() {
     const QImage red = Load(assets::kRedTankUp);
     const QImage blue = Load(assets::kBlueTankUp);
-    int wheels = 0, hubs = 0;
+    QList<QPoint> wheels, hubs;
     for (int y = 0; y < 32; ++y) {
       for (int x = 0; x < 32; ++x) {
         const QRgb r = Seen(red.pixel(x, y));
         const QRgb b = Seen(blue.pixel(x, y));
         if (r == b) continue;
-        if (r == kRed && b == kBlue) ++wheels;
-        else if (r == kYellow && b == kAqua) ++hubs;
+        if (r == kRed && b == kBlue) wheels.push_back({x, y});
+        else if (r == kYellow && b == kAqua) hubs.push_back({x, y});
         else QFAIL(qPrintable(QStringLiteral("stray difference at %1,%2").arg(x).arg(y)));
       }
     }
-    QVERIFY(wheels > 0);
-    QVERIFY(hubs > 0);
+    QVERIFY(!wheels.isEmpty());
+    QVERIFY(!hubs.isEmpty());
+    // A hub sits in its wheel; other yellow (the turret's dots) stays yellow.
+    for (const QPoint hub : hubs) {
+      const bool inWheel = std::any_of(wheels.begin(), wheels.end(), [&](QPoint w) {
+        return std::abs(w.x() - hub.x()) <= 2 && std::abs(w.y() - hub.y()) <= 2;
+      });
+      QVERIFY2(inWheel, qPrintable(QStringLiteral("hub at %1,%2").arg(hub.x()).arg(hub.y())));
+    }
   }
 
   void explosionIsAboutHalfTransparent() {
