@@ -168,13 +168,15 @@ bool InPolygon(const std::vector<std::pair<double, double>>& poly, double x, dou
 
 double Distance(double x, double y, double cx, double cy) { return std::hypot(x - cx, y - cy); }
 
-// Exact quarter turns: index remapping only, never resampling.
-Icon TurnClockwise(const Icon& icon) {
-  Icon out;
-  for (int y = 0; y < kIcon; ++y) {
-    for (int x = 0; x < kIcon; ++x) out.at(kIcon - 1 - y, x) = icon.at(x, y);
+// Exact quarter turns clockwise: index remapping only, never resampling.
+Icon Turned(Icon icon, int quarters) {
+  for (int q = 0; q < quarters; ++q) {
+    const Icon before = icon;
+    for (int y = 0; y < kIcon; ++y) {
+      for (int x = 0; x < kIcon; ++x) icon.at(kIcon - 1 - y, x) = before.at(x, y);
+    }
   }
-  return out;
+  return icon;
 }
 
 // ---------------------------------------------------------------- tank
@@ -294,32 +296,20 @@ Icon BonusHealth() {
   for (int y = 0; y < kIcon; ++y) {
     for (int x = 0; x < kIcon; ++x) {
       const double d = Distance(x + 0.5 - 1.6, y + 0.5 - 1.6, c, c);
-      if (icon.at(x, y) == kBlue && d > 13.4 - 0.0) icon.at(x, y) = kNavy;
+      if (icon.at(x, y) == kBlue && d > 13.4) icon.at(x, y) = kNavy;
     }
   }
-  Stamp(icon, 5, 5,
-        {"........WWWWWWWW",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         "WWWWWWWWWWWWWWWWWWWWWW",
-         "WWWWWWWWWWWWWWWWWWWWWWN",
-         "WWWWWWWWWWWWWWWWWWWWWWN",
-         "WWWWWWWWWWWWWWWWWWWWWWN",
-         "WWWWWWWWWWWWWWWWWWWWWWN",
-         "WWWWWWWWWWWWWWWWWWWWWWN",
-         "WWWWWWWWWWWWWWWWWWWWWWN",
-         ".NNNNNNNWWWWWWWWNNNNNNN",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         "........WWWWWWWWN",
-         ".........NNNNNNNN"});
+  // A broad white cross with its shadow to the lower right.
+  const auto cross = [&](int offset, int colour) {
+    for (int i = 5; i <= 26; ++i) {
+      for (int j = 12; j <= 19; ++j) {
+        icon.at(j + offset, i + offset) = colour;
+        icon.at(i + offset, j + offset) = colour;
+      }
+    }
+  };
+  cross(1, kNavy);
+  cross(0, kWhite);
   return icon;
 }
 
@@ -500,15 +490,13 @@ QImage Draw(assets::PictureId id, int width, int height) {
   switch (id) {
     case kGrass: return Grass(width, height);
     case kRedTankUp: return ToImage(Tank(kRed, kYellow));
-    case kRedTankRight: return ToImage(TurnClockwise(Tank(kRed, kYellow)));
-    case kRedTankDown: return ToImage(TurnClockwise(TurnClockwise(Tank(kRed, kYellow))));
-    case kRedTankLeft:
-      return ToImage(TurnClockwise(TurnClockwise(TurnClockwise(Tank(kRed, kYellow)))));
+    case kRedTankRight: return ToImage(Turned(Tank(kRed, kYellow), 1));
+    case kRedTankDown: return ToImage(Turned(Tank(kRed, kYellow), 2));
+    case kRedTankLeft: return ToImage(Turned(Tank(kRed, kYellow), 3));
     case kBlueTankUp: return ToImage(Tank(kBlue, kAqua));
-    case kBlueTankRight: return ToImage(TurnClockwise(Tank(kBlue, kAqua)));
-    case kBlueTankDown: return ToImage(TurnClockwise(TurnClockwise(Tank(kBlue, kAqua))));
-    case kBlueTankLeft:
-      return ToImage(TurnClockwise(TurnClockwise(TurnClockwise(Tank(kBlue, kAqua)))));
+    case kBlueTankRight: return ToImage(Turned(Tank(kBlue, kAqua), 1));
+    case kBlueTankDown: return ToImage(Turned(Tank(kBlue, kAqua), 2));
+    case kBlueTankLeft: return ToImage(Turned(Tank(kBlue, kAqua), 3));
     case kExplosion: return ToImage(Explosion());
     case kBonusPowerShot: return ToImage(BonusPowerShot());
     case kBonusHealth: return ToImage(BonusHealth());
