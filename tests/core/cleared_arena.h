@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A started game whose walls and bonuses are moved off the field, so that a
-// test meets only the pieces it puts down itself. Every draw is scripted and
+// test meets only what it puts down itself. Every draw is scripted and
 // the clock is fixed.
 #pragma once
 
