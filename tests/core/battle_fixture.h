@@ -5,17 +5,37 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <ostream>
 #include <vector>
 
 #include "game/game.h"
 #include "toolkit/random.h"
+
+namespace toolkit {
+
+inline void PrintTo(const DrawnLine& line, std::ostream* os) {
+  *os << "(" << line.x1 << ", " << line.y1 << ") -> (" << line.x2 << ", " << line.y2 << ") rgb("
+      << int(line.color.red) << ", " << int(line.color.green) << ", " << int(line.color.blue)
+      << ")";
+}
+
+inline void PrintTo(const Picture& picture, std::ostream* os) {
+  *os << "picture " << picture.id << " (" << picture.width << " x " << picture.height << ")";
+}
+
+}  // namespace toolkit
 
 class BattleTest : public ::testing::Test {
  protected:
   static constexpr float kSeed = 4321.25f;
 
   toolkit::ScriptedRandom random;
-  Game game{random, [] { return kSeed; }};
+  std::size_t drawsAtLastSeed = 0;  // shows whether seeding came before a placement
+  Game game{random, [this] {
+              drawsAtLastSeed = random.DrawsTaken();
+              return kSeed;
+            }};
   Form1& form = game.form1();
   std::array<TankRecord, 2>& tanks = game.module1.Tanks;
 
