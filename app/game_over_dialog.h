@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The game-over window, built from the core's Form2 each time a match ends.
+#pragma once
+
+#include <QDialog>
+
+#include "gameover/form2.h"
+
+class PictureStore;
+class QCloseEvent;
+
+class GameOverDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Reads the winner's picture and values now: the core has filled them by
+  // the time the dialog is built. No parent, so it keeps no window alive.
+  GameOverDialog(const Form2& form, const PictureStore& pictures);
+
+  // The only way it closes other than by its button: with the main window.
+  void CloseWithProgram();
+
+ signals:
+  void restartClicked();
+
+ public slots:
+  // Escape would close a dialog; this one stays until its button is pressed.
+  void reject() override {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool closingWithProgram_ = false;
+};
