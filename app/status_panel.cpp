@@ -5,10 +5,12 @@
 #include "widget_controls.h"
 
 StatusPanel::StatusPanel(const Form1& form, const PictureStore& pictures, QWidget* parent)
-    : QGroupBox(parent) {
+    : QFrame(parent) {
   setObjectName(QStringLiteral("Frame1"));
   setFocusPolicy(Qt::NoFocus);
-  setFlat(false);
+  // An etched group-box border without a title. Styles tint a QGroupBox's
+  // inside, which would set the opaque labels off from the panel.
+  setFrameStyle(QFrame::Box | QFrame::Sunken);
   // Opaque, in the dialog background colour, over everything in the arena.
   setAutoFillBackground(true);
   const toolkit::Frame& frame = form.Frame1;

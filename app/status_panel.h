@@ -3,7 +3,7 @@
 // emblems, captions and numbers, mirrored from the core's Frame1.
 #pragma once
 
-#include <QGroupBox>
+#include <QFrame>
 #include <vector>
 
 #include "battle/form1.h"
@@ -11,7 +11,7 @@
 class MirrorLabel;
 class PictureStore;
 
-class StatusPanel : public QGroupBox {
+class StatusPanel : public QFrame {
  public:
   StatusPanel(const Form1& form, const PictureStore& pictures, QWidget* parent);
   // Takes the labels' texts that changed.
