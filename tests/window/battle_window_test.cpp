@@ -18,16 +18,17 @@ QImage Grab(Battle& battle) {
   return battle.window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// A point of `within` (window pixels) where the upper picture, drawn at
-// `upperAt`, is opaque and differs from the lower one, drawn at `lowerAt`:
-// there the window must show the upper picture's pixel.
+// A point of `within` (window pixels) where both pictures are opaque and
+// differ, the upper one drawn at `upperAt`, the lower one at `lowerAt`: there
+// the window must show the upper picture's pixel.
 std::optional<QPoint> Telling(const QImage& upper, QPoint upperAt, const QImage& lower,
                               QPoint lowerAt, QRect within) {
   for (int y = within.top(); y <= within.bottom(); ++y) {
     for (int x = within.left(); x <= within.right(); ++x) {
       const QPoint p(x, y);
       const QRgb top = upper.pixel(p - upperAt);
-      if (qAlpha(top) == 255 && top != lower.pixel(p - lowerAt)) return p;
+      const QRgb below = lower.pixel(p - lowerAt);
+      if (qAlpha(top) == 255 && qAlpha(below) == 255 && top != below) return p;
     }
   }
   return std::nullopt;
@@ -204,20 +205,21 @@ class BattleWindowTest : public QObject {
     PaintSpy spy;
     window.installEventFilter(&spy);
 
-    toolkit::Image& tank = battle.form().Image1[0];
-    QRegion expected = ImageRect(tank);
+    QRegion expected;
     if (fire) {
       QTest::keyClick(&window, Qt::Key_Control);
-      expected += LineRect(battle.form().Lines().at(0)).adjusted(-1, -1, 1, 1);
+      expected = LineRect(battle.form().Lines().at(0)).adjusted(-1, -1, 1, 1);
     } else {
+      // Its old place needs the grass back, its new place the tank.
+      toolkit::Image& tank = battle.form().Image1[0];
+      expected = ImageRect(tank);
       tank.Left += 10;
       window.Sync();
       expected += ImageRect(tank);
     }
     QTRY_VERIFY(!spy.painted.isEmpty());
     QCoreApplication::processEvents();
-    QVERIFY(!(spy.painted & expected).isEmpty());
-    QCOMPARE(spy.painted - (expected & window.rect()), QRegion());
+    QCOMPARE(spy.painted, expected & window.rect());
   }
 };
 
