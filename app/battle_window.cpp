@@ -17,7 +17,8 @@
 BattleWindow::BattleWindow(Game& game)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      game_(game) {
+      game_(game),
+      timer_(this) {
   const Form1& form = game_.form1();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromStdString(form.Caption));
@@ -91,7 +92,7 @@ void BattleWindow::SyncTimer() {
 void BattleWindow::SyncDialog() {
   const Form2* form = game_.form2();
   if (dialog_ && dialogForm_ != form) {
-    // Unloaded from inside its own button's click: gone once that returns.
+    // Possibly from inside its own button's click: gone once that returns.
     dialog_->hide();
     dialog_->deleteLater();
     dialog_ = nullptr;
@@ -134,9 +135,8 @@ void BattleWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void BattleWindow::closeEvent(QCloseEvent* event) {
+  // Unloads the game-over window too, which the sync then takes down.
   game_.Close();
   Sync();
-  if (dialog_) dialog_->CloseWithProgram();
-  dialog_ = nullptr;
   event->accept();
 }

@@ -40,17 +40,4 @@ GameOverDialog::GameOverDialog(const Form2& form, const PictureStore& pictures)
   }
 }
 
-void GameOverDialog::CloseWithProgram() {
-  closingWithProgram_ = true;
-  close();
-  deleteLater();
-}
-
-void GameOverDialog::closeEvent(QCloseEvent* event) {
-  // Closed any other way, the match would stay stopped with no way to restart.
-  if (closingWithProgram_) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
-}
+void GameOverDialog::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -17,9 +17,6 @@ class GameOverDialog : public QDialog {
   // the time the dialog is built. No parent, so it keeps no window alive.
   GameOverDialog(const Form2& form, const PictureStore& pictures);
 
-  // The only way it closes other than by its button: with the main window.
-  void CloseWithProgram();
-
  signals:
   void restartClicked();
 
@@ -28,8 +25,7 @@ class GameOverDialog : public QDialog {
   void reject() override {}
 
  protected:
+  // Closed any other way than by its button or with the main window (which
+  // hide it), the match would stay stopped with no way to restart.
   void closeEvent(QCloseEvent* event) override;
-
- private:
-  bool closingWithProgram_ = false;
 };

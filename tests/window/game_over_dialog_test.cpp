@@ -20,6 +20,8 @@ GameOverDialog* EndMatch(Battle& battle) {
   return battle.window->gameOverDialog();
 }
 
+bool Ticking(Battle& battle) { return battle.window->findChild<QTimer*>()->isActive(); }
+
 QString Text(const QWidget* dialog, const char* label) {
   return dialog->findChild<QLabel*>(QString::fromLatin1(label))->text();
 }
@@ -39,6 +41,7 @@ class GameOverDialogTest : public QObject {
     QVERIFY(battle.game.form2());
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
+    QVERIFY(!Ticking(battle));
     QCOMPARE(dialog->parentWidget(), nullptr);
     const Qt::WindowFlags flags = dialog->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
@@ -69,6 +72,7 @@ class GameOverDialogTest : public QObject {
     QTest::keyClick(first.data(), Qt::Key_Return);
     QCOMPARE(battle.game.form2(), nullptr);
     QCOMPARE(battle.form().Timer1.Interval, 10);
+    QVERIFY(Ticking(battle));
     QVERIFY(!first->isVisible());
     ProcessDeletions();
     QVERIFY(first.isNull());
