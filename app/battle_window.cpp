@@ -97,6 +97,8 @@ void BattleWindow::SyncDialog() {
     dialog_->deleteLater();
     dialog_ = nullptr;
     dialogForm_ = nullptr;
+    // The players drive on at once, without clicking the arena first.
+    if (!game_.Ended() && isVisible()) activateWindow();
   }
   if (form && !dialog_) {
     dialog_ = new GameOverDialog(*form, pictures_);
