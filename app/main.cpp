@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include <QApplication>
+#include <cstdio>
+
+#include "battle_window.h"
+#include "game/game.h"
+#include "toolkit/random.h"
+
+int main(int argc, char* argv[]) {
+  // Whole scale factors only: fractional ones blur the pixel art.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("brontel"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(BRONTEL_VERSION));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Brontel"));
+
+  toolkit::SeededRandom random;
+  Game game(random);
+  game.Start();
+  BattleWindow window(game);
+  if (!window.pictures().Faults().isEmpty()) {
+    for (const QString& fault : window.pictures().Faults()) {
+      std::fprintf(stderr, "brontel: %s\n", qPrintable(fault));
+    }
+    return 1;
+  }
+  QGuiApplication::setWindowIcon(window.windowIcon());
+  window.show();
+  return app.exec();
+}
