@@ -31,7 +31,7 @@ build/tests/soak/soak 40000000
 
 step "desktop smoke test"
 if [[ -d app ]]; then
-  bash tests/desktop/smoke.sh build/app/brontel
+  bash tests/desktop/smoke.sh build
 else
   echo "SKIPPED: no app/ in this tree, so no program to start"
 fi
