@@ -41,6 +41,7 @@ check "its client area is 792x573 (it is $size)" test "$size" = 792x573
 # A few ticks, so the panel shows the tank table; no key yet.
 sleep 0.5
 "$probe" grab "$window" "$work/start.png"
+startup_bytes=$(stat -c %s "$work/stderr")
 check "the picture before any key" "$probe" check-start "$work/start.png" "$root/assets"
 
 xdotool windowfocus --sync "$window"
@@ -69,10 +70,16 @@ else
   check "closing the window ends the program with status 0 (it was $status)" test "$status" = 0
 fi
 
-if [[ -s $work/stderr ]]; then
+# Qt may say something while it starts; after that, and from the game
+# itself, nothing.
+startup_noise=$(head -c "$startup_bytes" "$work/stderr" | grep -Ev '^(qt\.[a-z.]+: |QStandardPaths: |Fontconfig )' || true)
+later=$(tail -c +"$((startup_bytes + 1))" "$work/stderr")
+if [[ -n $startup_noise || -n $later ]]; then
   echo "FAIL: the program wrote to stderr:"
   sed 's/^/  | /' "$work/stderr"
   failed=1
+elif ((startup_bytes > 0)); then
+  echo "ok  : nothing on stderr but Qt's start-up lines"
 else
   echo "ok  : nothing on stderr"
 fi
