@@ -13,19 +13,7 @@ if [[ ! -x $build/app/brontel || ! -x $build/tests/desktop/desktop_probe ]]; the
 fi
 
 source "$root/tests/desktop/xserver.sh"
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  stop_xserver
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_xserver "$work"
-"$build/app/brontel" &
-pid=$!
-window=$(wait_for_window Brontel)
+start_game "$build/app/brontel"
 sleep 1
 
 # Without keys only the bonuses' jumps every 101 ticks change the picture.

@@ -13,14 +13,6 @@ for binary in "$program" "$probe"; do
 done
 
 source "$root/tests/desktop/xserver.sh"
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  stop_xserver
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 failed=0
 check() {
@@ -29,11 +21,7 @@ check() {
   if "$@"; then echo "ok  : $what"; else echo "FAIL: $what"; failed=1; fi
 }
 
-start_xserver "$work"
-"$program" 2>"$work/stderr" &
-pid=$!
-
-window=$(wait_for_window Brontel) || { echo "FAIL: no window named Brontel" >&2; cat "$work/stderr" >&2; exit 1; }
+start_game "$program"
 echo "ok  : a window named Brontel is shown"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 check "its client area is 792x573 (it is $size)" test "$size" = 792x573

@@ -1,6 +1,30 @@
 # Sourced by the scripts that run the real program: a private Xvfb of its
 # own, so that nothing depends on the machine's display.
 
+# start_game PROGRAM: starts Xvfb and the program in a scratch folder
+# ($work, the program's stderr in $work/stderr) and sets pid and window.
+# Everything stops when the script exits.
+start_game() {
+  work=$(mktemp -d)
+  pid=
+  trap stop_game EXIT
+  start_xserver "$work"
+  "$1" 2>"$work/stderr" &
+  pid=$!
+  if ! window=$(wait_for_window Brontel); then
+    echo "FAIL: no window named Brontel" >&2
+    cat "$work/stderr" >&2
+    return 1
+  fi
+}
+
+stop_game() {
+  [[ -n ${pid:-} ]] && kill "$pid" 2>/dev/null
+  pid=
+  stop_xserver
+  rm -rf "$work"
+}
+
 # start_xserver DIR: starts Xvfb, exports DISPLAY, sets xserver_pid.
 start_xserver() {
   local dir=$1
