@@ -30,10 +30,6 @@ step "soak"
 build/tests/soak/soak 40000000
 
 step "desktop smoke test"
-if [[ -d app ]]; then
-  bash tests/desktop/smoke.sh build
-else
-  echo "SKIPPED: no app/ in this tree, so no program to start"
-fi
+bash tests/desktop/smoke.sh build
 
 step "all tests passed"
