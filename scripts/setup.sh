@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev           # tests and benchmarks
   clang libclang-rt-14-dev                # the fuzzer and its runtime
   xvfb xdotool x11-utils                  # the desktop smoke test: X server, keys, xwininfo
+  x11-xserver-utils                       # the scale test: xrdb sets the desktop's text DPI
 )
 
 missing=()
