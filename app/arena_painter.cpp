@@ -2,7 +2,6 @@
 #include "arena_painter.h"
 
 #include <QColor>
-#include <QPen>
 #include <cmath>
 
 #include "assets/picture_catalog.h"
@@ -48,11 +47,12 @@ void PaintArena(QPainter& painter, const Form1& form, const PictureStore& pictur
   painter.drawPixmap(0, 0, pictures.Pixmap(assets::kGrass));
 
   for (const toolkit::DrawnLine& line : form.Lines()) {
-    QPen pen(QColor(line.color.red, line.color.green, line.color.blue));
-    pen.setCosmetic(true);
-    pen.setWidth(1);
-    painter.setPen(pen);
-    painter.drawLine(DevicePoint(line.x1, line.y1), DevicePoint(line.x2, line.y2));
+    // Shots run straight across or down, so the line is the run of pixels
+    // from one end to the other. Filled, it is one window pixel wide at any
+    // scale, where a pen would be one screen pixel wide.
+    const QRect ends = QRect(DevicePoint(line.x1, line.y1), QSize(1, 1))
+                           .united(QRect(DevicePoint(line.x2, line.y2), QSize(1, 1)));
+    painter.fillRect(ends, QColor(line.color.red, line.color.green, line.color.blue));
   }
 
   for (const toolkit::Image* image : ArenaImages(form)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widget_controls.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <algorithm>
 
@@ -9,15 +10,22 @@
 
 namespace {
 
-// DejaVu Sans is what fontconfig offers for the missing design font anyway;
-// naming it keeps the choice the same on every machine that has it.
-const QString kFallbackFamily = QStringLiteral("DejaVu Sans");
+// Liberation Sans has the metrics of a classic UI sans: at 11 px every fixed
+// caption fits its design size. DejaVu Sans, fontconfig's usual stand-in, is
+// too wide for two of them; it is named so that a machine without Liberation
+// still gets the same face everywhere.
+const QStringList kFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+
+// The design was laid out at 96 dpi. A size in pixels scales with the layout
+// at any device pixel ratio, where points would follow the desktop's text
+// DPI and part from it.
+int DesignPixels(int points) { return (points * 96 + 36) / 72; }
 
 }  // namespace
 
 QFont DefaultFont() {
   QFont font;
-  font.setFamilies({kFallbackFamily});
+  font.setFamilies(kFamilies);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   return font;
@@ -25,9 +33,9 @@ QFont DefaultFont() {
 
 QFont NearestFont(const toolkit::Font& font) {
   QFont result;
-  result.setFamilies({QString::fromStdString(font.family), kFallbackFamily});
+  result.setFamilies(QStringList{QString::fromStdString(font.family)} + kFamilies);
   result.setStyleHint(QFont::SansSerif);
-  result.setPointSize(font.pointSize);
+  result.setPixelSize(DesignPixels(font.pointSize));
   result.setBold(font.bold);
   result.setItalic(font.italic);
   return result;
@@ -52,6 +60,10 @@ MirrorLabel::MirrorLabel(const toolkit::Label& model, QWidget* parent)
               DevicePixel(model.Height));
   Sync();
   if (!model.AutoSize) FitToText();
+  // A title's line is taller than its design label; only the room above the
+  // capitals is lost when the line sits on the label's bottom edge, so no
+  // descender is cut off.
+  if (fontMetrics().height() > height()) setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 }
 
 void MirrorLabel::Sync() {
@@ -63,14 +75,31 @@ void MirrorLabel::Sync() {
 }
 
 void MirrorLabel::FitToText() {
-  // A fixed caption keeps its design size unless our font needs more room.
-  const QSize needed = sizeHint();
-  resize(std::max(width(), needed.width()), std::max(height(), needed.height()));
+  // A fixed caption keeps its design size unless our font is wider.
+  resize(std::max(width(), sizeHint().width()), height());
 }
+
+namespace {
+
+// QLabel smooths its picture when the screen scales it; pixel art must stay
+// crisp, like the arena's pictures.
+class CrispImage : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(0, 0, pixmap());
+  }
+};
+
+}  // namespace
 
 QLabel* MakeFixedImage(const toolkit::Image& image, const PictureStore& pictures,
                        QWidget* parent) {
-  auto* label = new QLabel(parent);
+  auto* label = new CrispImage(parent);
   label->setFocusPolicy(Qt::NoFocus);
   const QRect rect = ImageRect(image);
   label->setGeometry(rect);

@@ -7,9 +7,11 @@ packages=(
   g++ cmake ninja-build pkg-config        # the build
   qt6-base-dev libgl-dev                  # Qt 6 Widgets and Qt Test, their OpenGL headers
   fontconfig fonts-dejavu-core            # without them Qt draws text as boxes
+  fonts-liberation2                       # the windows' font: every caption fits its design size
   libgtest-dev libbenchmark-dev           # tests and benchmarks
   clang libclang-rt-14-dev                # the fuzzer and its runtime
   xvfb xdotool x11-utils                  # the desktop smoke test: X server, keys, xwininfo
+  x11-xserver-utils                       # the scale test: xrdb sets the desktop's text DPI
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the test suite,
-# the core under AddressSanitizer and UBSan, the fuzzer, the soak and the
-# desktop smoke test. Stops with a non-zero status at the first failure.
+# the core under AddressSanitizer and UBSan, the fuzzer, the soak, and the
+# desktop smoke and scale tests. Stops with a non-zero status at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,5 +31,8 @@ build/tests/soak/soak 40000000
 
 step "desktop smoke test"
 bash tests/desktop/smoke.sh build
+
+step "desktop scale test"
+bash tests/desktop/scale.sh build
 
 step "all tests passed"

@@ -25,10 +25,11 @@ stop_game() {
   rm -rf "$work"
 }
 
-# start_xserver DIR: starts Xvfb, exports DISPLAY, sets xserver_pid.
+# start_xserver DIR [WIDTHxHEIGHT]: starts Xvfb, exports DISPLAY, sets xserver_pid.
+# No reset when the last client leaves: it would drop the resources (xrdb).
 start_xserver() {
   local dir=$1
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
   xserver_pid=$!
   for _ in $(seq 100); do
     [[ -s $dir/display ]] && break
