@@ -14,8 +14,8 @@ namespace {
 
 // Times of day as the clock gives them: midnight, a fraction of a second
 // apart, one float apart, the last second of the day.
-const float kSeeds[] = {0.0f, 0.25f, 1.0f, 45296.25f, 45296.5f, std::nextafter(45296.25f, 1e9f),
-                        86399.99f};
+const float kSeeds[] = {
+    0.0f, 0.25f, 1.0f, 45296.25f, 45296.5f, std::nextafter(45296.25f, 1e9f), 86399.99f};
 
 std::vector<float> Draws(toolkit::SeededRandom& random, int count) {
   std::vector<float> draws;
@@ -62,7 +62,9 @@ TEST(SeededRandom, EachSeedStartsItsOwnSequenceAndRepeatsIt) {
 
 std::array<std::pair<float, float>, 5> WallPlaces(const Game& game) {
   std::array<std::pair<float, float>, 5> places;
-  for (int i = 0; i < 5; ++i) places[i] = {game.form1().WallImage[i].Left, game.form1().WallImage[i].Top};
+  for (int i = 0; i < 5; ++i) {
+    places[i] = {game.form1().WallImage[i].Left, game.form1().WallImage[i].Top};
+  }
   return places;
 }
 
