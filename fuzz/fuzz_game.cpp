@@ -20,6 +20,8 @@
 
 namespace {
 
+using invariants::Event;
+
 // Long inputs of tick bursts would make single runs slow, and slow runs
 // find less.
 constexpr long kMostTicksPerInput = 20000;
@@ -48,7 +50,7 @@ class Run {
 
   void Start() {
     game_.Start();
-    Verify("start-up");
+    Verify(Event::kStart, "start-up");
   }
 
   void Play(const std::uint8_t* data, std::size_t size) {
@@ -62,18 +64,18 @@ class Run {
         case 1: Ticks(16 * (1 + arg)); break;
         case 2:
           game_.KeyDown(invariants::kGameKeys[arg % invariants::kGameKeys.size()]);
-          Verify("key");
+          Verify(Event::kKey, "key");
           break;
         case 3: {
           const std::uint8_t low = next();
           const std::uint8_t high = next();
           game_.KeyDown(static_cast<std::int16_t>(low | (high << 8)));
-          Verify("any key");
+          Verify(Event::kKey, "any key");
           break;
         }
         case 4:
           game_.ClickCommand1();
-          Verify("game-over button");
+          Verify(Event::kClick, "game-over button");
           break;
         case 5: random_.Queue(kEdgeDraws[arg % std::size(kEdgeDraws)]); break;
         case 6: {
@@ -83,7 +85,7 @@ class Run {
         }
         case 7:
           game_.Close();
-          Verify("close");
+          Verify(Event::kClose, "close");
           break;
       }
     }
@@ -93,13 +95,13 @@ class Run {
   void Ticks(int count) {
     for (int n = 0; n < count && ticks_ < kMostTicksPerInput; ++n, ++ticks_) {
       game_.Tick();
-      Verify("tick");
+      Verify(Event::kTick, "tick");
     }
   }
 
-  void Verify(const char* event) {
+  void Verify(Event kind, const char* event) {
     ++events_;
-    const auto broken = checker_.Check(game_);
+    const auto broken = checker_.Check(game_, kind);
     if (broken.empty()) return;
     std::fprintf(stderr, "broken after event %ld (%s):\n", events_, event);
     for (const auto& rule : broken) std::fprintf(stderr, "  %s\n", rule.c_str());

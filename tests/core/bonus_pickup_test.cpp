@@ -78,12 +78,13 @@ TEST_F(BonusTest, ExplodingOrOnlyTouchingTanksTakeNothing) {
 
 TEST_F(BonusTest, TankZeroIsServedFirstAndTankOneGetsTheBonusWhereItLands) {
   PlaceTank(1, 310, 210);
-  PutBonusOn(3, form.Image1[0]);
-  // New place after tank 0 took it: onto tank 1 (310, 210); then away.
-  random.Add({315.0f / 766.0f, 215.0f / 499.0f, 0.5f, 0.9f});
+  PutBonusOn(3, form.Image1[0]);  // at 310, 210: under both tanks
+  // Its new place after tank 0 took it, 335, 235, lies on tank 1 alone;
+  // then it goes away. Served the other way round, tank 0 would get nothing.
+  random.Add({335.0f / 766.0f, 235.0f / 499.0f, 0.5f, 0.9f});
   form.ControlCrossBonus();
-  EXPECT_EQ(tanks[0].Score, 1000);
-  EXPECT_EQ(tanks[1].Score, 1000);
+  EXPECT_EQ(tanks[0].Score, 1000) << "tank 0 is not served first";
+  EXPECT_EQ(tanks[1].Score, 1000) << "tank 1 did not take the bonus where it landed";
   EXPECT_EQ(random.DrawsLeft(), 0u);
 }
 

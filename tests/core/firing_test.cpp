@@ -158,6 +158,7 @@ const ShotCase kShots[] = {
     {"TargetTouchingFrontEdgeRight", 3, 232, 200, {}, false, 10232, 216},
     {"TargetTouchingFrontEdgeUp", 2, 200, 168, {}, false, 216, -9800},
     {"TargetOverlappingShooter", 3, 220, 200, {}, false, 10232, 216},
+    {"WallTouchingFrontEdgeDoesNotStopIt", 3, 350, 200, {{1, 232, 150}}, true, 350, 216},
     {"TargetWithShootersLeftEdgeFiringLeft", 1, 200, 210, {}, false, -9800, 216},
     {"TargetWithShootersLeftEdgeFiringRight", 3, 200, 210, {}, false, 10232, 216},
     {"TargetBehindFiringLeft", 1, 300, 200, {{1, 100, 150}}, false, 132, 216},

@@ -73,6 +73,22 @@ TEST_F(WallTest, AnExplodingTankIsNeverCorrected) {
   EXPECT_EQ(form.Image1[0].Top, 170.0f);
 }
 
+// The bonuses go to whoever stands on them once the walls have stopped the
+// tanks: driving up into the wall's bottom edge at 239 sets the tank back
+// 4 px, onto a bonus that its place after the move did not touch.
+TEST_F(WallTest, AWallStopCanPutATankOnABonusInTheSameTick) {
+  PlaceTank(0, 150, 245);
+  tanks[0].Direction = 2;
+  tanks[0].Speed = 10;
+  form.BonusImage[3].Left = 150;
+  form.BonusImage[3].Top = 268;
+  random.Add({0.5f, 0.9f});  // the bonus's new place
+  game.Tick();
+  ASSERT_EQ(form.Image1[0].Top, 239.0f);
+  EXPECT_EQ(tanks[0].Score, 1000) << "the bonus was handed out before the wall stop";
+  EXPECT_EQ(random.DrawsLeft(), 0u);
+}
+
 TEST_F(WallTest, ATankKeepsEndingEachTickAtTheSamePlaceInFrontOfTheWall) {
   random.Add(FreeLayoutDraws());
   game.Start();

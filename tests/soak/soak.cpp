@@ -55,8 +55,9 @@ class Player {
   std::mt19937 random_;
 };
 
-bool Verify(invariants::Checker& checker, const Game& game, const Totals& totals) {
-  const auto broken = checker.Check(game);
+bool Verify(invariants::Checker& checker, const Game& game, invariants::Event event,
+            const Totals& totals) {
+  const auto broken = checker.Check(game, event);
   if (broken.empty()) return true;
   std::fprintf(stderr, "soak: broken after %lld ticks and %lld keys:\n", totals.ticks, totals.keys);
   for (const auto& rule : broken) std::fprintf(stderr, "  %s\n", rule.c_str());
@@ -78,30 +79,34 @@ int main(int argc, char** argv) {
   invariants::Checker checker;
   Totals totals;
 
+  using invariants::Event;
   game.Start();
-  if (!Verify(checker, game, totals)) return 1;
+  if (!Verify(checker, game, Event::kStart, totals)) return 1;
   int lives[2] = {game.module1.Tanks[0].Lives, game.module1.Tanks[1].Lives};
 
   while (totals.ticks < wanted) {
     if (game.form2() != nullptr) {
-      // Keys still reach the main window while the match is over.
+      // The match stands still: a tick must change nothing, while keys
+      // still reach the main window.
       ++totals.matches;
-      for (int n = player.Uniform(4); n > 0; --n) {
+      for (int n = player.Uniform(4); n >= 0; --n) {
+        game.Tick();
+        if (!Verify(checker, game, Event::kTick, totals)) return 1;
+        if (n == 0) break;
         game.KeyDown(invariants::kGameKeys[player.Uniform(invariants::kGameKeys.size())]);
-        game.Tick();  // stopped: must change nothing
-        if (!Verify(checker, game, totals)) return 1;
+        if (!Verify(checker, game, Event::kKey, totals)) return 1;
       }
       game.ClickCommand1();
-      if (!Verify(checker, game, totals)) return 1;
+      if (!Verify(checker, game, Event::kClick, totals)) return 1;
     }
     while (const std::int16_t key = player.NextKey(game)) {
       game.KeyDown(key);
       ++totals.keys;
-      if (!Verify(checker, game, totals)) return 1;
+      if (!Verify(checker, game, Event::kKey, totals)) return 1;
     }
     game.Tick();
     ++totals.ticks;
-    if (!Verify(checker, game, totals)) return 1;
+    if (!Verify(checker, game, Event::kTick, totals)) return 1;
     for (int t = 0; t <= 1; ++t) {
       if (game.module1.Tanks[t].Lives < lives[t]) ++totals.deaths;
       lives[t] = game.module1.Tanks[t].Lives;
@@ -109,7 +114,7 @@ int main(int argc, char** argv) {
   }
 
   game.Close();
-  if (!Verify(checker, game, totals)) return 1;
+  if (!Verify(checker, game, Event::kClose, totals)) return 1;
 
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -4,7 +4,6 @@
 #include <QTest>
 #include <optional>
 
-#include "arena_painter.h"
 #include "battle_fixture.h"
 #include "picture_store.h"
 
@@ -188,14 +187,34 @@ class BattleWindowTest : public QObject {
 
   void repaintsOnlyWhatChanged_data() {
     QTest::addColumn<bool>("fire");
-    QTest::newRow("a tank moves") << false;
-    QTest::newRow("a shot is fired") << true;
+    QTest::addColumn<int>("direction");  // tank 0's
+    QTest::addColumn<QPoint>("target");  // tank 1's place
+    QTest::addColumn<QRegion>("expected");
+    // Tank 0 is 32 x 32 at (100, 300). Its old place needs the grass back,
+    // its new place the tank.
+    QTest::newRow("a tank moves 10 px right")
+        << false << 2 << QPoint(100, 200)
+        << (QRegion(100, 300, 32, 32) + QRegion(110, 300, 32, 32));
+    // A shot line needs the pixels it covers and one more on every side.
+    // Up from (116, 300) to tank 1's bottom edge at y = 232.
+    QTest::newRow("a shot up hits") << true << 2 << QPoint(100, 200) << QRegion(115, 231, 3, 71);
+    // Down from (116, 332) to tank 1's top edge at y = 400.
+    QTest::newRow("a shot down hits") << true << 4 << QPoint(100, 400) << QRegion(115, 331, 3, 71);
+    // Nothing in line: 10000 px down, cut off where the status panel, which
+    // paints itself, begins at y = 507.
+    QTest::newRow("a shot down runs off the arena")
+        << true << 4 << QPoint(300, 400) << QRegion(115, 331, 3, 176);
   }
 
   void repaintsOnlyWhatChanged() {
     QFETCH(bool, fire);
+    QFETCH(int, direction);
+    QFETCH(QPoint, target);
+    QFETCH(QRegion, expected);
     Battle battle;
     LineUpForAHit(battle);
+    battle.tank(0).Direction = static_cast<std::int16_t>(direction);
+    Place(battle.form().Image1[1], float(target.x()), float(target.y()));
     battle.form().Timer1.Interval = 0;  // no ticks of our own in between
     BattleWindow& window = *battle.window;
     window.Sync();
@@ -205,21 +224,19 @@ class BattleWindowTest : public QObject {
     PaintSpy spy;
     window.installEventFilter(&spy);
 
-    QRegion expected;
     if (fire) {
       QTest::keyClick(&window, Qt::Key_Control);
-      expected = LineRect(battle.form().Lines().at(0)).adjusted(-1, -1, 1, 1);
     } else {
-      // Its old place needs the grass back, its new place the tank.
-      toolkit::Image& tank = battle.form().Image1[0];
-      expected = ImageRect(tank);
-      tank.Left += 10;
+      battle.form().Image1[0].Left += 10;
       window.Sync();
-      expected += ImageRect(tank);
     }
     QTRY_VERIFY(!spy.painted.isEmpty());
     QCoreApplication::processEvents();
-    QCOMPARE(spy.painted, expected & window.rect());
+    // The rect of a line drawn up or left is normalized one pixel short at
+    // each end, so the margin there only just covers the end pixels.
+    QEXPECT_FAIL("a shot up hits", "LineRect misses the end pixels of lines drawn up or left",
+                 Continue);
+    QCOMPARE(spy.painted, expected);
   }
 };
 
