@@ -28,7 +28,9 @@ QRect ImageRect(const toolkit::Image& image) {
 }
 
 QRect LineRect(const toolkit::DrawnLine& line) {
-  return QRect(DevicePoint(line.x1, line.y1), DevicePoint(line.x2, line.y2)).normalized();
+  // Both end pixels, whichever way the line runs.
+  return QRect(DevicePoint(line.x1, line.y1), QSize(1, 1))
+      .united(QRect(DevicePoint(line.x2, line.y2), QSize(1, 1)));
 }
 
 std::array<const toolkit::Image*, 12> ArenaImages(const Form1& form) {
@@ -50,9 +52,7 @@ void PaintArena(QPainter& painter, const Form1& form, const PictureStore& pictur
     // Shots run straight across or down, so the line is the run of pixels
     // from one end to the other. Filled, it is one window pixel wide at any
     // scale, where a pen would be one screen pixel wide.
-    const QRect ends = QRect(DevicePoint(line.x1, line.y1), QSize(1, 1))
-                           .united(QRect(DevicePoint(line.x2, line.y2), QSize(1, 1)));
-    painter.fillRect(ends, QColor(line.color.red, line.color.green, line.color.blue));
+    painter.fillRect(LineRect(line), QColor(line.color.red, line.color.green, line.color.blue));
   }
 
   for (const toolkit::Image* image : ArenaImages(form)) {

@@ -232,10 +232,6 @@ class BattleWindowTest : public QObject {
     }
     QTRY_VERIFY(!spy.painted.isEmpty());
     QCoreApplication::processEvents();
-    // The rect of a line drawn up or left is normalized one pixel short at
-    // each end, so the margin there only just covers the end pixels.
-    QEXPECT_FAIL("a shot up hits", "LineRect misses the end pixels of lines drawn up or left",
-                 Continue);
     QCOMPARE(spy.painted, expected);
   }
 };
