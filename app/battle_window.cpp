@@ -110,6 +110,10 @@ void BattleWindow::SyncDialog() {
     dialogForm_ = form;
     connect(dialog_, &GameOverDialog::restartClicked, this, &BattleWindow::OnRestart);
     dialog_->show();
+    // Window managers leave a new helper window without the keyboard; Enter
+    // must reach its button at once.
+    dialog_->raise();
+    dialog_->activateWindow();
   }
 }
 
