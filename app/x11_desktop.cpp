@@ -77,7 +77,6 @@ bool WindowDestroyedWatch::nativeEventFilter(const QByteArray& eventType, void* 
       reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window_) {
     destroyed_ = true;
     gone_();
-    return true;
   }
   return false;
 }
