@@ -68,6 +68,21 @@ check_stderr() {
 
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
 
+# placement ID: where a window stands on the screen, its size and the
+# frame the window manager put round it.
+placement() {
+  local geometry frame
+  geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h "+" x "+" y}')
+  frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  echo "$geometry, frame $frame"
+}
+# centred WIDTH HEIGHT: that size at the centre of the screen.
+centred() {
+  xwininfo -root | awk -v w="$1" -v h="$2" '/Width:/ {sw = $2} /Height:/ {sh = $2}
+    END {print w "x" h "+" int((sw - w) / 2) "+" int((sh - h) / 2)}'
+}
+
 # check_active WHAT ID: window ID becomes the active one.
 check_active() {
   if wait_for_active "$2"; then
@@ -113,6 +128,9 @@ check "still running after every key of the game" kill -0 "$pid"
 # after the first.
 if "$probe" play "$window" "$root/assets" "$shots" && dialog=$(wait_for_window Form2); then
   check_active "the game-over window is the active window" "$dialog"
+  placed=$(placement "$dialog")
+  check "the game-over window is borderless, 312x176, at the centre of the screen (it is $placed)" \
+    test "$placed" = "$(centred 312 176), frame 0, 0, 0, 0"
   check "the game-over window is kept off the task bar" has_state "$dialog" _NET_WM_STATE_SKIP_TASKBAR
   check "the game-over window is kept off the pager" has_state "$dialog" _NET_WM_STATE_SKIP_PAGER
   # The restart's values show from its first tick until a bonus taken
