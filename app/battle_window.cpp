@@ -162,7 +162,7 @@ void BattleWindow::keyPressEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) {
       modifierRepeat_.PlatformRepeats(*code);
     } else {
-      modifierRepeat_.Press(*code, clock_.elapsed(), DesktopKeyRepeat());
+      modifierRepeat_.Press(*code, event->nativeScanCode(), clock_.elapsed(), DesktopKeyRepeat());
     }
     ScheduleModifierRepeat();
   }
@@ -175,7 +175,7 @@ void BattleWindow::keyReleaseEvent(QKeyEvent* event) {
   const auto code =
       VirtualKeyCode(event->key(), event->nativeScanCode(), event->nativeVirtualKey());
   if (code && ModifierRepeat::Handles(*code) && !event->isAutoRepeat()) {
-    modifierRepeat_.Release(*code);
+    modifierRepeat_.Release(*code, event->nativeScanCode());
     ScheduleModifierRepeat();
   }
   QWidget::keyReleaseEvent(event);

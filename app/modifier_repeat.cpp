@@ -15,28 +15,39 @@ std::optional<std::size_t> ModifierRepeat::Slot(std::int16_t code) {
 
 bool ModifierRepeat::Handles(std::int16_t code) { return Slot(code).has_value(); }
 
-void ModifierRepeat::Press(std::int16_t code, std::int64_t nowMs, KeyRepeatTiming timing) {
+void ModifierRepeat::Press(std::int16_t code, std::uint32_t key, std::int64_t nowMs,
+                           KeyRepeatTiming timing) {
   const auto slot = Slot(code);
   if (!slot) return;
   Stream& stream = streams_[*slot];
   if (stream.platformRepeats) return;
+  if (std::find(stream.held.begin(), stream.held.end(), key) == stream.held.end()) {
+    stream.held.push_back(key);
+  }
   stream.dueMs = nowMs + std::max(timing.delayMs, 1);
   stream.intervalMs = std::max(timing.intervalMs, 1);
 }
 
 void ModifierRepeat::PlatformRepeats(std::int16_t code) {
   if (const auto slot = Slot(code)) {
+    streams_[*slot] = Stream{};
     streams_[*slot].platformRepeats = true;
-    streams_[*slot].dueMs.reset();
   }
 }
 
-void ModifierRepeat::Release(std::int16_t code) {
-  if (const auto slot = Slot(code)) streams_[*slot].dueMs.reset();
+void ModifierRepeat::Release(std::int16_t code, std::uint32_t key) {
+  const auto slot = Slot(code);
+  if (!slot) return;
+  Stream& stream = streams_[*slot];
+  std::erase(stream.held, key);
+  if (stream.held.empty()) stream.dueMs.reset();
 }
 
 void ModifierRepeat::ReleaseAll() {
-  for (Stream& stream : streams_) stream.dueMs.reset();
+  for (Stream& stream : streams_) {
+    stream.held.clear();
+    stream.dueMs.reset();
+  }
 }
 
 std::vector<std::int16_t> ModifierRepeat::Due(std::int64_t nowMs) {

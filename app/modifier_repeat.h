@@ -19,13 +19,15 @@ class ModifierRepeat {
   // The key codes whose repeats this class delivers: Shift and Ctrl.
   static bool Handles(std::int16_t code);
 
-  // A real press (not a repeat) of `code` at `nowMs`: its repeats start
-  // over, unless the platform has been seen repeating that key itself.
-  void Press(std::int16_t code, std::int64_t nowMs, KeyRepeatTiming timing);
+  // A real press (not a repeat) at `nowMs` of the physical key `key` (its
+  // scan code: each code has a left and a right key): the code's repeats
+  // start over, unless the platform has been seen repeating it itself.
+  void Press(std::int16_t code, std::uint32_t key, std::int64_t nowMs, KeyRepeatTiming timing);
   // The platform delivered a repeat of its own: from now on it repeats
   // that key, and a second stream would fire twice as often.
   void PlatformRepeats(std::int16_t code);
-  void Release(std::int16_t code);
+  // The repeats go on while the other key of the same code is held.
+  void Release(std::int16_t code, std::uint32_t key);
   // The window lost the keyboard: no key counts as held any more.
   void ReleaseAll();
 
@@ -37,6 +39,7 @@ class ModifierRepeat {
 
  private:
   struct Stream {
+    std::vector<std::uint32_t> held;
     std::optional<std::int64_t> dueMs;
     int intervalMs = 0;
     bool platformRepeats = false;

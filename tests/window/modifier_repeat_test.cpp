@@ -13,16 +13,25 @@ constexpr KeyRepeatTiming kTiming{500, 40};
 // the keyboard, a repeat from the platform, or asking which repeats are due.
 enum class Op { Press, Release, FocusLost, PlatformRepeat, Due };
 
+// Scan codes of the left and the right key of a code.
+constexpr std::uint32_t kLeft = 37;
+constexpr std::uint32_t kRight = 105;
+
 struct Step {
   Op op;
   qint64 ms;
   std::int16_t code = 0;
+  std::uint32_t key = kLeft;
   QList<int> due{};  // for Due: the codes expected, in order
 };
 
-Step Press(qint64 ms, std::int16_t code) { return {Op::Press, ms, code}; }
-Step Release(qint64 ms, std::int16_t code) { return {Op::Release, ms, code}; }
-Step Due(qint64 ms, QList<int> codes = {}) { return {Op::Due, ms, 0, codes}; }
+Step Press(qint64 ms, std::int16_t code, std::uint32_t key = kLeft) {
+  return {Op::Press, ms, code, key};
+}
+Step Release(qint64 ms, std::int16_t code, std::uint32_t key = kLeft) {
+  return {Op::Release, ms, code, key};
+}
+Step Due(qint64 ms, QList<int> codes = {}) { return {Op::Due, ms, 0, kLeft, codes}; }
 
 }  // namespace
 
@@ -37,7 +46,7 @@ class ModifierRepeatTest : public QObject {
       QCOMPARE(ModifierRepeat::Handles(std::int16_t(code)), code == kShift || code == kCtrl);
     }
     ModifierRepeat repeat;
-    repeat.Press(37, 0, kTiming);
+    repeat.Press(37, kLeft, 0, kTiming);
     QCOMPARE(repeat.NextDueMs(), std::nullopt);
   }
 
@@ -52,7 +61,12 @@ class ModifierRepeatTest : public QObject {
     QTest::newRow("a release before the delay: none at all")
         << QList<Step>{Press(0, kShift), Release(100, kShift), Due(5000)};
     QTest::newRow("the other side's press starts the delay over")
-        << QList<Step>{Press(0, kCtrl), Press(300, kCtrl), Due(500), Due(800, {kCtrl})};
+        << QList<Step>{Press(0, kCtrl), Press(300, kCtrl, kRight), Due(500), Due(800, {kCtrl})};
+    QTest::newRow("a key pressed again without a release needs one release")
+        << QList<Step>{Press(0, kCtrl), Press(300, kCtrl), Release(400, kCtrl), Due(5000)};
+    QTest::newRow("they go on until both sides are released")
+        << QList<Step>{Press(0, kCtrl), Press(100, kCtrl, kRight), Release(200, kCtrl, kRight),
+                       Due(600, {kCtrl}), Release(610, kCtrl), Due(5000)};
     QTest::newRow("two players hold theirs independently")
         << QList<Step>{Press(0, kCtrl), Press(200, kShift), Due(500, {kCtrl}),
                        Due(700, {kShift, kCtrl}), Release(710, kShift), Due(740, {kCtrl}),
@@ -74,17 +88,19 @@ class ModifierRepeatTest : public QObject {
     ModifierRepeat repeat;
     for (const Step& step : script) {
       switch (step.op) {
-        case Op::Press: repeat.Press(step.code, step.ms, kTiming); break;
-        case Op::Release: repeat.Release(step.code); break;
+        case Op::Press: repeat.Press(step.code, step.key, step.ms, kTiming); break;
+        case Op::Release: repeat.Release(step.code, step.key); break;
         case Op::FocusLost: repeat.ReleaseAll(); break;
         case Op::PlatformRepeat: repeat.PlatformRepeats(step.code); break;
         case Op::Due: {
           // The window sleeps until the next one falls due: never past it.
           const auto next = repeat.NextDueMs();
-          QCOMPARE(next.has_value() && *next <= step.ms, !step.due.isEmpty());
           QList<int> due;
           for (const std::int16_t code : repeat.Due(step.ms)) due << code;
-          QVERIFY2(due == step.due, qPrintable(QStringLiteral("at %1 ms").arg(step.ms)));
+          const QString at = QStringLiteral("at %1 ms").arg(step.ms);
+          QVERIFY2(due == step.due, qPrintable(at + QStringLiteral(": other repeats due")));
+          QVERIFY2((next && *next <= step.ms) == !due.isEmpty(),
+                   qPrintable(at + QStringLiteral(": the next due time says otherwise")));
           break;
         }
       }
