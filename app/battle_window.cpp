@@ -13,12 +13,14 @@
 #include "key_map.h"
 #include "status_panel.h"
 #include "widget_controls.h"
+#include "x11_desktop.h"
 
 BattleWindow::BattleWindow(Game& game)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       game_(game),
-      timer_(this) {
+      timer_(this),
+      modifierRepeatTimer_(this) {
   const Form1& form = game_.form1();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromStdString(form.Caption));
@@ -34,6 +36,9 @@ BattleWindow::BattleWindow(Game& game)
 
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &BattleWindow::OnTimer);
+  modifierRepeatTimer_.setTimerType(Qt::PreciseTimer);
+  modifierRepeatTimer_.setSingleShot(true);
+  connect(&modifierRepeatTimer_, &QTimer::timeout, this, &BattleWindow::OnModifierRepeat);
   clock_.start();
   setFocus();
   Sync();
@@ -105,6 +110,10 @@ void BattleWindow::SyncDialog() {
     dialogForm_ = form;
     connect(dialog_, &GameOverDialog::restartClicked, this, &BattleWindow::OnRestart);
     dialog_->show();
+    // Window managers leave a new helper window without the keyboard; Enter
+    // must reach its button at once.
+    dialog_->raise();
+    dialog_->activateWindow();
   }
 }
 
@@ -112,6 +121,22 @@ void BattleWindow::OnTimer() {
   const int due = pacer_.TicksDue(clock_.elapsed());
   for (int i = 0; i < due; ++i) game_.Tick();
   if (due > 0) Sync();
+}
+
+void BattleWindow::OnModifierRepeat() {
+  const std::vector<std::int16_t> due = modifierRepeat_.Due(clock_.elapsed());
+  for (const std::int16_t code : due) game_.KeyDown(code);
+  if (!due.empty()) Sync();
+  ScheduleModifierRepeat();
+}
+
+void BattleWindow::ScheduleModifierRepeat() {
+  const std::optional<std::int64_t> next = modifierRepeat_.NextDueMs();
+  if (!next) {
+    modifierRepeatTimer_.stop();
+    return;
+  }
+  modifierRepeatTimer_.start(static_cast<int>(std::max<std::int64_t>(*next - clock_.elapsed(), 0)));
 }
 
 void BattleWindow::OnRestart() {
@@ -132,8 +157,35 @@ void BattleWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
+  if (ModifierRepeat::Handles(*code)) {
+    // The X server repeats no modifier key; unless this one does, we do.
+    if (event->isAutoRepeat()) {
+      modifierRepeat_.PlatformRepeats(*code);
+    } else {
+      modifierRepeat_.Press(*code, event->nativeScanCode(), clock_.elapsed(), DesktopKeyRepeat());
+    }
+    ScheduleModifierRepeat();
+  }
   game_.KeyDown(*code);
   Sync();
+}
+
+void BattleWindow::keyReleaseEvent(QKeyEvent* event) {
+  // A release does nothing in the game; it only ends a held key's repeats.
+  const auto code =
+      VirtualKeyCode(event->key(), event->nativeScanCode(), event->nativeVirtualKey());
+  if (code && ModifierRepeat::Handles(*code) && !event->isAutoRepeat()) {
+    modifierRepeat_.Release(*code, event->nativeScanCode());
+    ScheduleModifierRepeat();
+  }
+  QWidget::keyReleaseEvent(event);
+}
+
+void BattleWindow::focusOutEvent(QFocusEvent* event) {
+  // Its release goes elsewhere now, so no key counts as held.
+  modifierRepeat_.ReleaseAll();
+  ScheduleModifierRepeat();
+  QWidget::focusOutEvent(event);
 }
 
 void BattleWindow::closeEvent(QCloseEvent* event) {

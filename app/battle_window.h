@@ -13,6 +13,7 @@
 
 #include "game/game.h"
 #include "game_over_dialog.h"
+#include "modifier_repeat.h"
 #include "picture_store.h"
 #include "tick_pacer.h"
 
@@ -38,6 +39,8 @@ class BattleWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -50,6 +53,8 @@ class BattleWindow : public QWidget {
   };
 
   void OnTimer();
+  void OnModifierRepeat();
+  void ScheduleModifierRepeat();
   void OnRestart();
   void SyncArena();
   void SyncTimer();
@@ -61,6 +66,8 @@ class BattleWindow : public QWidget {
   QTimer timer_;
   QElapsedTimer clock_;
   TickPacer pacer_;
+  ModifierRepeat modifierRepeat_;
+  QTimer modifierRepeatTimer_;
   QPointer<GameOverDialog> dialog_;
   const Form2* dialogForm_ = nullptr;  // the Form2 the dialog was built from
   std::array<ShownImage, 12> shown_{};

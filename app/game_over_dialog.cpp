@@ -8,6 +8,7 @@
 
 #include "arena_painter.h"
 #include "widget_controls.h"
+#include "x11_desktop.h"
 
 GameOverDialog::GameOverDialog(const Form2& form, const PictureStore& pictures)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
@@ -38,6 +39,7 @@ GameOverDialog::GameOverDialog(const Form2& form, const PictureStore& pictures)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
+  KeepOffTaskbar(*this);
 }
 
 void GameOverDialog::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -5,6 +5,7 @@
 #include "battle_window.h"
 #include "game/game.h"
 #include "toolkit/random.h"
+#include "x11_desktop.h"
 
 int main(int argc, char* argv[]) {
   // Whole scale factors only: fractional ones blur the pixel art.
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QGuiApplication::setWindowIcon(window.windowIcon());
+  // Destroyed by another client, it ends the program as a close would.
+  const WindowDestroyedWatch watch(window, [&window] { window.close(); });
   window.show();
   return app.exec();
 }

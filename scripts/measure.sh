@@ -20,7 +20,7 @@ sleep 1
 "$build/tests/desktop/desktop_probe" ticks "$window" "$seconds"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-xdotool windowfocus --sync "$window"
+wait_for_active "$window"
 xdotool key Right w
 before=$(cpu_ticks)
 start=$(date +%s.%N)

@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config        # the build
   qt6-base-dev libgl-dev                  # Qt 6 Widgets and Qt Test, their OpenGL headers
+  libx11-dev libxcb1-dev                  # the X11 desktop: key-repeat timing, window hints
   fontconfig fonts-dejavu-core            # without them Qt draws text as boxes
   fonts-liberation2                       # the windows' font: every caption fits its design size
   libgtest-dev libbenchmark-dev           # tests and benchmarks
   clang libclang-rt-14-dev                # the fuzzer and its runtime
-  xvfb xdotool x11-utils                  # the desktop smoke test: X server, keys, xwininfo
+  xvfb openbox xdotool x11-utils libxtst-dev  # the desktop tests: X server, window manager, keys, xwininfo
   x11-xserver-utils                       # the scale test: xrdb sets the desktop's text DPI
 )
 

@@ -89,6 +89,15 @@ class GameOverDialogTest : public QObject {
     QCOMPARE(Text(second, "Label6"), QStringLiteral("1766"));
   }
 
+  void keypadEnterRestartsToo() {
+    Battle battle;
+    battle.window->show();
+    GameOverDialog* dialog = EndMatch(battle);
+    QTest::keyClick(dialog, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(battle.game.form2(), nullptr);
+    QCOMPARE(battle.form().Timer1.Interval, 10);
+  }
+
   void onlyItsButtonClosesIt() {
     Battle battle;
     battle.window->show();

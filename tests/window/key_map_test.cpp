@@ -4,6 +4,7 @@
 
 #include "battle_fixture.h"
 #include "key_map.h"
+#include "x11_desktop.h"
 
 namespace {
 
@@ -124,6 +125,44 @@ class KeyMapTest : public QObject {
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QApplication::sendEvent(window, &space);
     QVERIFY(!space.isAccepted());
+  }
+
+  void aHeldFireKeyKeepsFiringUntilReleased() {
+    // No ticks: the test reloads the tank by hand, so each shot shows as
+    // its reload count going back to 0. Its direction is still 0, so its
+    // shots hit nothing.
+    Battle battle;
+    battle.form().Timer1.Interval = 0;
+    battle.window->Sync();
+    BattleWindow* window = battle.window.get();
+    TankRecord& tank = battle.tank(0);
+    const KeyRepeatTiming timing = DesktopKeyRepeat();
+    const int quietMs = timing.delayMs + 3 * timing.intervalMs;
+
+    tank.ReloadTicks = 10;
+    QTest::keyPress(window, Qt::Key_Control);
+    QCOMPARE(tank.ReloadTicks, 0);
+    tank.ReloadTicks = 10;
+    QTRY_VERIFY2(tank.ReloadTicks == 0, "a held Ctrl fired only once");
+
+    // Other keys, the other player's fire key among them, leave it held.
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Shift);
+    tank.ReloadTicks = 10;
+    QTRY_VERIFY2(tank.ReloadTicks == 0, "another key ended the repeats of a held Ctrl");
+
+    QTest::keyRelease(window, Qt::Key_Control);
+    tank.ReloadTicks = 10;
+    QTest::qWait(quietMs);
+    QVERIFY2(tank.ReloadTicks == 10, "Ctrl fired after its release");
+
+    // The keyboard going to another window ends it too.
+    QTest::keyPress(window, Qt::Key_Control);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(window, &focusOut);
+    tank.ReloadTicks = 10;
+    QTest::qWait(quietMs);
+    QVERIFY2(tank.ReloadTicks == 10, "Ctrl fired after the window lost the keyboard");
   }
 };
 
