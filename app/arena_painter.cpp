@@ -2,6 +2,7 @@
 #include "arena_painter.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <cmath>
 
 #include "assets/picture_catalog.h"
@@ -13,6 +14,11 @@ const QColor kBackground(0, 128, 0);
 QPoint DevicePoint(float x, float y) { return {DevicePixel(x), DevicePixel(y)}; }
 
 }  // namespace
+
+void UseWholeScaleFactors() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
 
 int DevicePixel(float value) { return static_cast<int>(std::floor(double(value) + 0.5)); }
 

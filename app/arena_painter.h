@@ -11,6 +11,10 @@
 #include "picture_store.h"
 #include "toolkit/controls.h"
 
+// Whole scale factors only, from the desktop's scale rounded: fractional
+// ones blur the pixel art. Call before the QApplication is made.
+void UseWholeScaleFactors();
+
 // The core keeps places as floats; each edge lands on the nearest whole
 // pixel (halves up), so pixel art is never resampled between pixels.
 int DevicePixel(float value);

@@ -2,15 +2,14 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "arena_painter.h"
 #include "battle_window.h"
 #include "game/game.h"
 #include "toolkit/random.h"
 #include "x11_desktop.h"
 
 int main(int argc, char* argv[]) {
-  // Whole scale factors only: fractional ones blur the pixel art.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  UseWholeScaleFactors();
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("brontel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(BRONTEL_VERSION));

@@ -250,9 +250,8 @@ class ScaleTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  // As the program does: whole scale factors from the desktop's DPI.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  // As the program does.
+  UseWholeScaleFactors();
   QApplication app(argc, argv);
   ScaleTest test;
   return QTest::qExec(&test, argc, argv);
